@@ -1,5 +1,6 @@
 // A face opened straight from its font file with cairo, and its glyphs looked up: what the
-// program does with each face it draws with, and what the font trial does with each first.
+// program does with each face it draws with, and what the configuration's checks do with each
+// first.
 #pragma once
 
 #include <cairo.h>

@@ -1,8 +1,6 @@
 #include "platform/fonts.h"
 
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,51 +54,10 @@ CellFit FitFor(const std::string& name) {
 // lessons then says so in the check's line alone.
 bool checkSaysFatal = false;
 
-// Does `load` with fontconfig's lines silenced: those of a trial that passed were said already.
-template <typename Load>
-auto Quietly(const Load& load) {
-  std::fflush(stderr);
-  const int saved = dup(STDERR_FILENO);
-  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-  if (null >= 0) close(null);
-  auto result = load();
-  std::fflush(stderr);
-  if (saved >= 0) {
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-  }
-  return result;
-}
-
-// fontconfig's lines, as they name the path, shown as our lines show it.
-void SayLines(const std::string& said, const std::string& path) {
-  std::string shown;
-  size_t from = 0;
-  for (size_t at; !path.empty() && (at = said.find(path, from)) != std::string::npos;) {
-    shown += Shown(said.substr(from, at - from), true) + Shown(path);
-    from = at + path.size();
-  }
-  std::fputs((shown + Shown(said.substr(from), true)).c_str(), stderr);
-}
-
-// The trials begun at the start (StartFonts), and what the first look at the path said.
-struct Start {
-  std::string path;
-  FcConfig* config = nullptr;
-  std::string look;
-  std::unique_ptr<Trial> ours, system;  // the system's begun where the first look failed
-};
-Start* begun = nullptr;
-
-std::unique_ptr<Trial> TrialOf(const std::string& path) {
-  return std::make_unique<Trial>([path] { return LessonFontsTrial(path); });
-}
-
 struct Library {
   FcConfig* config = nullptr;
   bool loaded = false;
-  std::string fatal;  // the line of a program with no configuration that passed its trial
+  std::string fatal;  // the line of a program with no configuration that passed its checks
   std::map<std::tuple<std::string, bool, bool>, std::unique_ptr<Face>> faces;
   std::set<std::string> missing;  // families said to be missing
   // While the start-up check runs, the lines saying a face stands in for another wait for its
@@ -108,43 +65,26 @@ struct Library {
   bool holding = false;
   std::vector<std::string> held;
 
+  // The configuration named, loaded as every program loads it; where it fails, the system's.
   Library() {
-    StartFonts();
-    const std::unique_ptr<Start> start(std::exchange(begun, nullptr));
-    const std::string& path = start->path;
-    config = start->config;
-    std::string problem = start->look;
+    const std::string path = FontConfigPath();
+    config = FcConfigCreate();
+    std::string problem = FirstLook(config, path);
+    if (problem.empty()) problem = LoadConfig(config, path);
     if (problem.empty()) {
-      const Verdict trial = start->ours->Wait();
-      start->ours.reset();
-      SayLines(trial.said, path);
-      // A trial that cannot run is no verdict: the configuration is loaded as it is. The load
-      // repeats the trial's checks, for a file changed since.
-      if (trial.tried) problem = trial.problem;
-      const auto load = [&] { return LoadConfig(config, path); };
-      if (problem.empty()) problem = trial.tried ? Quietly(load) : load();
-      if (problem.empty()) {
-        loaded = true;
-        if (!trial.tried) {
-          std::fprintf(stderr, "fonts: %s %s; loaded without it\n", Shown(path).c_str(),
-                       trial.problem.c_str());
-        }
-        return;
-      }
-    }
-    if (config) FcConfigDestroy(config);
-    // Wanted only now: begun now, unless the process has threads by then (the trial says so).
-    if (!start->system) start->system = TrialOf("");
-    const Verdict system = start->system->Wait();
-    start->system.reset();
-    SayLines(system.said, "");
-    if (!system.tried || system.problem.empty()) {
-      std::fprintf(stderr, "%s\n", FontsLine(path, problem).c_str());
-      config = system.tried ? Quietly(FcInitLoadConfigAndFonts) : FcInitLoadConfigAndFonts();
+      loaded = true;
       return;
     }
-    fatal = FontsLine(path, problem, system.problem);
+    FcConfigDestroy(config);
+    config = FcInitLoadConfigAndFonts();
+    const std::string system = Checked(config, false);
+    if (system.empty()) {
+      std::fprintf(stderr, "%s\n", FontsLine(path, problem).c_str());
+      return;
+    }
+    fatal = FontsLine(path, problem, system);
     if (!checkSaysFatal) std::fprintf(stderr, "%s\n", fatal.c_str());
+    FcConfigDestroy(config);
     config = FcConfigCreate();  // no fonts: every face draws nothing
   }
 };
@@ -153,12 +93,6 @@ Library& Lib() {
   // Kept to the end of the process: the faces are shared by every canvas.
   static Library* lib = new Library;
   return *lib;
-}
-
-std::string GetString(FcPattern* p, const char* object) {
-  FcChar8* s = nullptr;
-  if (FcPatternGetString(p, object, 0, &s) != FcResultMatch || !s) return "";
-  return reinterpret_cast<const char*>(s);
 }
 
 int GetInt(FcPattern* p, const char* object, int otherwise) {
@@ -183,7 +117,7 @@ struct Match {
 Match MatchFont(const std::string& name, bool bold, bool italic) {
   FcPattern* pattern = LessonPattern(Lib().config, name, bold, italic);
   Match m;
-  m.wanted = GetString(pattern, FC_FAMILY);
+  m.wanted = PatternString(pattern, FC_FAMILY);
   FcResult result = FcResultNoMatch;
   m.font = FcFontMatch(Lib().config, pattern, &result);
   FcPatternDestroy(pattern);
@@ -201,9 +135,9 @@ std::unique_ptr<Face> Resolve(const std::string& name, bool bold, bool italic) {
     face->fellBack = true;
     return face;
   }
-  face->family = GetString(m.font, FC_FAMILY);
-  face->style = GetString(m.font, FC_STYLE);
-  face->file = GetString(m.font, FC_FILE);
+  face->family = PatternString(m.font, FC_FAMILY);
+  face->style = PatternString(m.font, FC_STYLE);
+  face->file = PatternString(m.font, FC_FILE);
   face->fellBack = !HasFamily(m.font, m.wanted);
   if (face->fellBack && m.wanted != name && Lib().missing.insert(m.wanted).second) {
     // A face named in fonts.conf is missing: say so once, the text still shows in another.
@@ -283,21 +217,6 @@ std::string FontsLine(const std::string& path, const std::string& problem,
   // The same fault in both (a face they both give) is said once.
   return line + ", and " + system + (systemProblem == problem ? " too" : " " + systemProblem) +
          "; cannot show the lessons";
-}
-
-void StartFonts() {
-  static bool started = false;
-  if (std::exchange(started, true)) return;
-  begun = new Start;
-  begun->path = FontConfigPath();
-  begun->config = FcConfigCreate();
-  begun->look = begun->config ? FirstLook(begun->config, begun->path) : "cannot be used";
-  // The system's is wanted only where ours fails.
-  if (begun->look.empty()) {
-    begun->ours = TrialOf(begun->path);
-  } else {
-    begun->system = TrialOf("");
-  }
 }
 
 std::string ConfigPathIn(const std::string& path, const std::string& folder) {

@@ -68,20 +68,13 @@ const Face& FindFace(const std::string& name, bool bold, bool italic);
 
 // The configuration the faces come from (the project's fonts.conf, or the file or folder that
 // ORVELLE_FONTS_CONF names, read relative to the working directory), and whether it was loaded.
-// It is loaded only once fontconfig has tried it in a child process (platform/fonts_config.h);
-// when it is missing, fails that trial or leaves a name unmapped, that is said on stderr in one
-// line and the system's configuration is used instead, once it passes the same trial.
+// When it is missing or fails its checks (platform/fonts_config.h), that is said on stderr in one
+// line and the system's configuration is used instead.
 std::string FontConfigPath();
 bool FontConfigLoaded();
 
-// Begins the trial of the configuration (or, where its first look fails, of the system's), so that
-// the program's start goes on while it runs; it is judged when a face is first looked for, and
-// the system's tried then where it is wanted. Before any thread starts; the faces begin it
-// otherwise.
-void StartFonts();
-
 // The line for a configuration not loaded: "fonts: PATH PROBLEM; using the system's fonts"; or,
-// where the system's configuration failed its trial too (`systemProblem`), the one line of a
+// where the system's configuration failed its checks too (`systemProblem`), the one line of a
 // program that cannot show its lessons.
 std::string FontsLine(const std::string& path, const std::string& problem,
                       const std::string& systemProblem = "");
@@ -92,7 +85,7 @@ std::string ConfigPathIn(const std::string& path, const std::string& folder);
 
 // What keeps the programs' texts from being drawn, as one line for stderr, or "" when the face of
 // their texts draws the glyphs the lessons draw: a digit, a kana and a kanji. Where the system's
-// configuration failed its trial too, the line says so (and the faces draw nothing); called
+// configuration failed its checks too, the line says so (and the faces draw nothing); called
 // before any face is looked for, it is the only line that says so. A line saying that
 // a face stands in for a missing one comes out only once this has passed.
 std::string TextFaceProblem();

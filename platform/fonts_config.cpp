@@ -50,13 +50,9 @@ std::string FamilyFor(FcConfig* config, const char* name) {
   FcPattern* p = FcPatternCreate();
   FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
   FcConfigSubstitute(config, p, FcMatchPattern);
-  FcChar8* family = nullptr;
-  std::string result;
-  if (FcPatternGetString(p, FC_FAMILY, 0, &family) == FcResultMatch && family) {
-    result = reinterpret_cast<const char*>(family);
-  }
+  const std::string family = PatternString(p, FC_FAMILY);
   FcPatternDestroy(p);
-  return result;
+  return family;
 }
 
 bool FindsFonts(FcConfig* config) {
@@ -64,9 +60,8 @@ bool FindsFonts(FcConfig* config) {
   return fonts && fonts->nfont > 0;
 }
 
-// What is wrong with a configuration loaded, or "": fonts found, and the lessons' names mapped.
+// The lessons' names a configuration leaves unmapped, as a problem; or "".
 std::string Unmapped(FcConfig* config) {
-  if (!FindsFonts(config)) return "finds no fonts";
   std::vector<std::string> unmapped;
   for (const char* name : kNames) {
     if (FamilyFor(config, name) == name) unmapped.push_back("\"" + std::string(name) + "\"");
@@ -80,33 +75,14 @@ std::string Unmapped(FcConfig* config) {
          names + " unmapped";
 }
 
-// Parses the configuration into `config`. Complaining, so that a file that does not parse is
-// known: a faulty file loads its part before the fault and says nothing of it otherwise.
-bool Parses(FcConfig* config, const std::string& path) {
-  return FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue);
+// A family as a line names it: with the Debian package that installs it, for the project's faces.
+std::string FamilyAndPackage(const std::string& family) {
+  if (family == "IPAGothic") return family + " (Debian package fonts-ipafont-gothic)";
+  if (family == "Liberation Serif") return family + " (Debian package fonts-liberation2)";
+  return family;
 }
 
-std::string GetString(FcPattern* p, const char* object) {
-  FcChar8* s = nullptr;
-  if (FcPatternGetString(p, object, 0, &s) != FcResultMatch || !s) return "";
-  return reinterpret_cast<const char*>(s);
-}
-
-void TellCacheDirs(FcConfig* config) {
-  const FcChar8* root = FcConfigGetSysRoot(config);
-  const std::string sysroot = root ? reinterpret_cast<const char*>(root) : "";
-  std::vector<std::string> dirs;
-  FcStrList* list = FcConfigGetCacheDirs(config);
-  while (const FcChar8* dir = list ? FcStrListNext(list) : nullptr) {
-    const std::string d = reinterpret_cast<const char*>(dir);
-    dirs.push_back(d);
-    if (!sysroot.empty() && !d.starts_with(sysroot)) dirs.push_back(sysroot + d);
-  }
-  if (list) FcStrListDone(list);
-  TrialCacheDirs(dirs);
-}
-
-// What is wrong with the face of `family` in `file`, loaded as the program loads it, or "".
+// What is wrong with the face of `family` in `file`, opened as the program opens it, or "".
 std::string FaceProblem(const std::string& family, const std::string& file, int index) {
   const std::string gives = "gives " + FamilyAndPackage(family) + ", whose file " + Shown(file);
   struct stat info;
@@ -115,27 +91,24 @@ std::string FaceProblem(const std::string& family, const std::string& file, int 
   }
   if (!S_ISREG(info.st_mode)) return gives + " is " + KindOf(info.st_mode) + ", not a font";
   if (access(file.c_str(), R_OK) != 0) return gives + " " + CannotRead(errno);
-  TrialLoading("loading the file " + Shown(file) + " of " + FamilyAndPackage(family));
   cairo_font_face_t* face = FaceOfFile(file, index);
   cairo_scaled_font_t* unit = UnitFont(face);
   const bool loads = cairo_scaled_font_status(unit) == CAIRO_STATUS_SUCCESS;
-  for (const char32_t c : {U'1', U'の', U'終'}) LookUp(unit, c);  // those the start-up check asks
   cairo_scaled_font_destroy(unit);
   cairo_font_face_destroy(face);
-  TrialLoading("");
   return loads ? "" : gives + " is not a font";
 }
 
 }  // namespace
 
-std::string Shown(const std::string& text, bool lines) {
+std::string Shown(const std::string& text) {
   std::string shown;
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
     if (u >= 0x20 && u != 0x7F) {
       shown += c;
     } else if (c == '\n') {
-      shown += lines ? "\n" : "\\n";
+      shown += "\\n";
     } else if (c == '\t') {
       shown += "\\t";
     } else if (c == '\r') {
@@ -163,9 +136,43 @@ std::string FirstLook(FcConfig* config, const std::string& path) {
   return "";
 }
 
+std::string PatternString(FcPattern* p, const char* object) {
+  FcChar8* s = nullptr;
+  if (FcPatternGetString(p, object, 0, &s) != FcResultMatch || !s) return "";
+  return reinterpret_cast<const char*>(s);
+}
+
 std::string LoadConfig(FcConfig* config, const std::string& path) {
-  if (!Parses(config, path)) return "cannot be parsed";
-  return FcConfigBuildFonts(config) ? Unmapped(config) : "cannot be used";
+  // Complaining, so that a file that does not parse is known: a faulty file loads its part
+  // before the fault and says nothing of it otherwise.
+  if (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue)) {
+    return "cannot be parsed";
+  }
+  return FcConfigBuildFonts(config) ? Checked(config, true) : "cannot be used";
+}
+
+std::string Checked(FcConfig* config, bool names) {
+  if (!FindsFonts(config)) return "finds no fonts";
+  // Each face a name and style of the lessons' gives, opened as the program opens it, so that one
+  // it cannot draw with is said and the other configuration tried.
+  std::set<std::pair<std::string, int>> opened;
+  for (const char* name : kNames) {
+    for (const int style : {0, 1, 2, 3}) {
+      FcPattern* pattern = LessonPattern(config, name, style & 1, style & 2);
+      FcResult result;
+      FcPattern* font = FcFontMatch(config, pattern, &result);
+      FcPatternDestroy(pattern);
+      if (!font) continue;
+      const std::string file = PatternString(font, FC_FILE);
+      int index = 0;
+      FcPatternGetInteger(font, FC_INDEX, 0, &index);
+      const std::string family = PatternString(font, FC_FAMILY);
+      FcPatternDestroy(font);
+      if (!opened.emplace(file, index).second) continue;
+      if (std::string problem = FaceProblem(family, file, index); !problem.empty()) return problem;
+    }
+  }
+  return names ? Unmapped(config) : "";
 }
 
 FcPattern* LessonPattern(FcConfig* config, const std::string& name, bool bold, bool italic) {
@@ -180,48 +187,6 @@ FcPattern* LessonPattern(FcConfig* config, const std::string& name, bool bold, b
   FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   return pattern;
-}
-
-std::string FamilyAndPackage(const std::string& family) {
-  if (family == "IPAGothic") return family + " (Debian package fonts-ipafont-gothic)";
-  if (family == "Liberation Serif") return family + " (Debian package fonts-liberation2)";
-  return family;
-}
-
-std::string LessonFontsTrial(const std::string& path) {
-  // fontconfig's rules run as it matches, and crash there: every name and style is matched, and
-  // each face that answers loaded, before the verdict on the names.
-  FcConfig* config = path.empty() ? FcInitLoadConfig() : FcConfigCreate();
-  if (!config) return "cannot be used";
-  if (!path.empty() && !Parses(config, path)) return "cannot be parsed";
-  TellCacheDirs(config);
-  TrialBuilding(true);
-  const bool built = FcConfigBuildFonts(config);
-  TrialBuilding(false);
-  if (!built) return "cannot be used";
-  if (!FindsFonts(config)) return "finds no fonts";
-  std::set<std::pair<std::string, int>> loaded;
-  for (const char* name : kNames) {
-    for (const int style : {0, 1, 2, 3}) {
-      FcPattern* pattern = LessonPattern(config, name, style & 1, style & 2);
-      FcResult result;
-      FcPattern* font = FcFontMatch(config, pattern, &result);
-      FcPatternDestroy(pattern);
-      if (!font) continue;
-      const std::string file = GetString(font, FC_FILE);
-      int index = 0;
-      FcPatternGetInteger(font, FC_INDEX, 0, &index);
-      const std::string family = GetString(font, FC_FAMILY);
-      FcPatternDestroy(font);
-      if (!loaded.emplace(file, index).second) continue;
-      if (std::string problem = FaceProblem(family, file, index); !problem.empty()) return problem;
-    }
-  }
-  return path.empty() ? "" : Unmapped(config);
-}
-
-Verdict TryConfig(const std::string& path, const TrialLimits& limits) {
-  return TryInChild([&] { return LessonFontsTrial(path); }, limits);
 }
 
 }  // namespace orvelle

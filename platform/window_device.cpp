@@ -163,13 +163,8 @@ std::string KeyText(int keycode, int scancode, int modifiers) {
 }
 
 namespace {
-// Whether SDL's video is started, and whether that succeeded.
-bool gVideoTried = false;
-bool gVideo = false;
-}  // namespace
-
-bool WindowDevice::StartVideo() {
-  if (std::exchange(gVideoTried, true)) return gVideo;
+// Connects to the window system; whether it connected.
+bool StartVideo() {
   // Only the real window systems (never a dummy or off-screen driver), drawn by the CPU straight
   // into the window's frame buffer: the accelerated path costs more time and memory at start-up
   // (150 ms, 90 MiB) than it could ever save here, so it is taken only where nothing else shows a
@@ -185,9 +180,9 @@ bool WindowDevice::StartVideo() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // No shader cache from mesa (the accelerated fallback): we store only fontconfig's caches.
   setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-  gVideo = SDL_Init(SDL_INIT_VIDEO) == 0;
-  return gVideo;
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
+}  // namespace
 
 WindowDevice::WindowDevice(const std::string& title) {
   if (!StartVideo()) throw WindowError("no display");
@@ -204,7 +199,6 @@ WindowDevice::WindowDevice(const std::string& title) {
   if (!window_) {
     const std::string why = SDL_GetError();
     SDL_Quit();
-    gVideoTried = false;
     throw WindowError(why);
   }
   SDL_SysWMinfo info;
@@ -231,7 +225,6 @@ WindowDevice::WindowDevice(const std::string& title) {
                             "); the lessons cannot be shown on it";
     SDL_DestroyWindow(window_);
     SDL_Quit();
-    gVideoTried = false;
     throw WindowError(why);
   }
 
@@ -252,9 +245,12 @@ WindowDevice::WindowDevice(const std::string& title) {
   terminate.sa_handler = OnTerminate;
   terminate.sa_flags = SA_RESTART;
   sigemptyset(&terminate.sa_mask);
-  sigaction(SIGTERM, &terminate, &oldTerm_);
-  sigaction(SIGINT, &terminate, &oldInt_);
-  sigaction(SIGHUP, &terminate, &oldHup_);
+  for (const auto& [signal, old] :
+       {std::pair(SIGTERM, &oldTerm_), std::pair(SIGINT, &oldInt_), std::pair(SIGHUP, &oldHup_)}) {
+    sigaction(signal, &terminate, old);
+    // One a launcher ignores stays ignored: a program started by nohup outlives its terminal.
+    if (old->sa_handler == SIG_IGN) sigaction(signal, old, nullptr);
+  }
 
   SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
   Layout(surface);
@@ -270,7 +266,6 @@ WindowDevice::~WindowDevice() {
   canvas_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
-  gVideoTried = false;
 }
 
 namespace {
