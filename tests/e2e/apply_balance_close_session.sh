@@ -18,11 +18,8 @@ waits=$(ls "$work"/item/screen-*.png | tail -4)
 # and end the two key waits that follow it at once, so 9 frames and then 17 run on), a look at
 # the moving beam, then the end by `how` (close or term).
 run() {
-  local how=$1 pid id start ms status=0
-  "$program" >"$work/$how.out" 2>"$work/$how.err" &
-  pid=$!
-  id=$(timeout 20 xdotool search --sync --name '^Orvelle Apply$' | head -1) || true
-  [ -n "$id" ] || fail "no window appeared: $(cat "$work/$how.err")"
+  local how=$1 pid id ms status=0
+  launch 'Orvelle Apply'
   xdotool windowfocus --sync "$id"
   choose 3 3
   shows "$still" "item ③'s still balance"
@@ -39,17 +36,13 @@ run() {
     [ -n "$moving" ] && break
     sleep 0.02
   done
-  start=$(date +%s%N)
   if [ "$how" = close ]; then
-    "$close" "$id" || fail "the window does not take the close request"
+    ended_by "$close" "$id"
   else
-    kill -TERM "$pid"
+    ended_by kill -TERM "$pid"
   fi
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
-  ms=$((($(date +%s%N) - start) / 1000000))
-  kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "$how did not end the program"; }
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$how ended the program with status $status: $(cat "$work/$how.err")"
+  [ "$status" -ne 137 ] || fail "$how did not end the program"
+  [ "$status" -eq 0 ] || fail "$how ended the program with status $status: $(cat "$work/err")"
   [ "$ms" -lt 1000 ] || fail "$how took $ms ms to end the program"
   [ -n "$moving" ] || fail "no look before $how found a moving beam, only key waits' screens"
   echo "ok   $how during the animation ends the program with status 0 in $ms ms"

@@ -180,5 +180,7 @@ for face in "latin:$serif" "kana-only:$faces/kana-only.ttf" "kanji-only:$faces/k
   grep -q "<dir>$work/$name</dir>" "$work/$name.conf" || fail "$name.conf looks in no folder of its own"
 done
 export program screens work using theirs
-xvfb-run -n "${ORVELLE_XVFB_FROM:-99}" -a -s "-screen 0 1440x900x24 -nolisten tcp" \
+# -noreset: the server would otherwise reset whenever its last client left, and drop whoever
+# connects meanwhile: the program started next, or xdotool looking for its window.
+xvfb-run -n "${ORVELLE_XVFB_FROM:-99}" -a -s "-screen 0 1440x900x24 -nolisten tcp -noreset" \
   bash "$(dirname "$0")/fonts_session.sh"

@@ -10,22 +10,10 @@ start() {
   (cd "$dir" && exec env "$@" "$program") >"$work/out" 2>"$work/err" &
   pid=$!
 }
-# Milliseconds since `began`.
-since() { echo $((($(date +%s%N) - began) / 1000000)); }
 # Its stderr but fontconfig's own lines.
 ours() { grep -Ev "$theirs" "$work/err" || true; }
-# Waits for its window, and for it to catch SIGTERM (its window made: SIGTERM then ends it at its
-# next wait, with status 0); sets id.
-window() {
-  local caught
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvelle$' | head -1) || true
-  [ -n "$id" ] || fail "$1: no window appeared: $(cat "$work/err")"
-  until caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) &&
-    ((0x${caught:-0} & 1 << (15 - 1))); do
-    alive "$pid" || fail "$1: the program ended: $(cat "$work/err")"
-    sleep 0.01
-  done
-}
+# Waits for its window; sets id.
+window() { await_window Orvelle "$1"; }
 # Ends it as the system does (SIGTERM): status 0, and our lines on stderr as `said`.
 stop() {
   local what=$1 said=$2 status=0
@@ -54,16 +42,11 @@ until find "/proc/$pid/fd" -lname 'socket:*' ! -name '[012]' 2>/dev/null | grep 
   alive "$pid" || fail "the program ended before it connected: $(cat "$work/err")"
   sleep 0.01
 done
-began=$(date +%s%N)
-kill -TERM "$pid"
-while alive "$pid" && [ "$(since)" -lt 5000 ]; do sleep 0.01; done
-ended_ms=$(since)
+ended_by kill -TERM "$pid"
 kill -CONT "$xvfb"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 143 ] && [ "$ended_ms" -lt 2000 ] ||
-  fail "SIGTERM as the display does not answer: status $status after $ended_ms ms"
-echo "ok   SIGTERM as the display does not answer: ended by it after $ended_ms ms"
+[ "$status" -eq 143 ] ||
+  fail "SIGTERM as the display does not answer: status $status after $ms ms"
+echo "ok   SIGTERM as the display does not answer: ended by it after $ms ms"
 
 # Started with standard streams closed (by a launcher, a service): each closed one is /dev/null
 # in the program, and the window shows the project's faces; with all three closed and a file that

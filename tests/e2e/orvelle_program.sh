@@ -17,5 +17,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export program screens name title section_end menu_end work
-xvfb-run -n "${ORVELLE_XVFB_FROM:-99}" -a -s "-screen 0 1440x900x24 -nolisten tcp" \
+# -noreset: the server would otherwise reset whenever its last client left, and drop whoever
+# connects meanwhile: the program started next, or xdotool looking for its window.
+xvfb-run -n "${ORVELLE_XVFB_FROM:-99}" -a -s "-screen 0 1440x900x24 -nolisten tcp -noreset" \
   bash "$(dirname "$0")/orvelle_program_session.sh"

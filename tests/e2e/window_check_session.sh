@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The part of window_check.sh that runs inside the Xvfb session.
 set -euo pipefail
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+. "$(dirname "$0")/session_lib.sh"
 
 # Starts window-check (run name, then its arguments) and keeps its process id.
 start() {
@@ -14,8 +10,15 @@ start() {
   "$check" "$@" >"$work/$name.out" 2>"$work/$name.err" &
   echo $! >"$work/$name.pid"
 }
+# Waits, for as long as process `pid` runs, until its window is mapped; prints the window's id.
 window_of() {
-  timeout 20 xdotool search --sync --name '^window-check$' | head -1
+  local pid=$1 id=
+  while [ -z "$id" ]; do
+    alive "$pid" || return 1
+    id=$(xdotool search --onlyvisible --name '^window-check$' | head -1) || true
+    [ -n "$id" ] || sleep 0.05
+  done
+  echo "$id"
 }
 # Waits for the process and checks its exit status.
 expect_exit_0() {
@@ -51,7 +54,7 @@ sleeps() {
 # window manager's request.
 start one --cursor
 pid=$(cat "$work/one.pid")
-id=$(window_of) || true
+id=$(window_of "$pid") || true
 [ -n "$id" ] || fail "no window appeared: $(cat "$work/one.err")"
 xdotool windowfocus --sync "$id"
 sleeps "$pid" "at a blinking cursor"
@@ -89,14 +92,15 @@ echo "ok   the window shows the card and the echo, pixel for pixel as the PNG"
 expect_exit_0 "$pid" "the window manager's close request"
 
 # Runs 2 to 5: SIGTERM and SIGHUP (a closed terminal) at a key wait, and both ends of the wait
-# the error screen makes.
+# the error screen makes. The card shown is the sign that the program has reached its wait.
+"$check" --png "$work/card.png"
 for run in "two:term" "three:term:--until-closed" "four:close:--until-closed" "five:hup"; do
   IFS=: read -r name how mode <<<"$run"
   start "$name" $mode
   pid=$(cat "$work/$name.pid")
-  id=$(window_of) || true
-  [ -n "$id" ] || fail "no window appeared in run $name"
-  sleep 0.3
+  id=$(window_of "$pid") || true
+  [ -n "$id" ] || fail "no window appeared in run $name: $(cat "$work/$name.err")"
+  shows "$work/card.png" "the card in run $name"
   kill -0 "$pid" 2>/dev/null || fail "run $name ended by itself"
   [ "$name" != three ] || sleeps "$pid" "at the error screen's wait"
   if [ "$how" = term ]; then

@@ -12,6 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export program screens work
 for depth in 30 16 8; do
-  xvfb-run -n "${ORVELLE_XVFB_FROM:-99}" -a -s "-screen 0 1440x900x$depth -nolisten tcp" \
+  # -noreset: the server would otherwise reset whenever its last client left, and drop whoever
+  # connects meanwhile: the program started next, or xdotool looking for its window.
+  xvfb-run -n "${ORVELLE_XVFB_FROM:-99}" -a -s "-screen 0 1440x900x$depth -nolisten tcp -noreset" \
     bash "$(dirname "$0")/window_depths_session.sh" "$depth"
 done
