@@ -16,11 +16,8 @@ ours() { grep -Ev "$theirs" "$work/err" || true; }
 window() { await_window Orvelle "$1"; }
 # Ends it as the system does (SIGTERM): status 0, and our lines on stderr as `said`.
 stop() {
-  local what=$1 said=$2 status=0
-  kill -TERM "$pid"
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$what: the program ended with status $status: $(cat "$work/err")"
-  [ "$(ours)" = "$said" ] || fail "$what: stderr says: $(cat "$work/err")"
+  terminate
+  [ "$(ours)" = "$2" ] || fail "$1: stderr says: $(cat "$work/err")"
 }
 
 # A display slow to answer (its server stopped for 4 s as the program starts): nothing said, and
@@ -64,10 +61,7 @@ for closed in '1 2' '0 2' '0 1 2:broken'; do
       fail "streams closed ($redirections): its fd $fd is $(readlink "/proc/$pid/fd/$fd")"
   done
   [ -n "$conf" ] || shows "$(expected '' menu)" "the main menu with the project's faces,$redirections"
-  kill -TERM "$pid"
-  status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "streams closed ($redirections): status $status"
+  terminate
   echo "ok  $redirections${conf:+ and $conf.conf}: /dev/null in their place, the window, status 0"
 done
 

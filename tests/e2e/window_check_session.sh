@@ -3,22 +3,12 @@
 set -euo pipefail
 . "$(dirname "$0")/session_lib.sh"
 
-# Starts window-check (run name, then its arguments) and keeps its process id.
+# Starts window-check (run name, then its arguments); sets pid.
 start() {
   local name=$1
   shift
-  "$check" "$@" >"$work/$name.out" 2>"$work/$name.err" &
-  echo $! >"$work/$name.pid"
-}
-# Waits, for as long as process `pid` runs, until its window is mapped; prints the window's id.
-window_of() {
-  local pid=$1 id=
-  while [ -z "$id" ]; do
-    alive "$pid" || return 1
-    id=$(xdotool search --onlyvisible --name '^window-check$' | head -1) || true
-    [ -n "$id" ] || sleep 0.05
-  done
-  echo "$id"
+  "$check" "$@" >"$work/$name.out" 2>"$work/err" &
+  pid=$!
 }
 # Waits for the process and checks its exit status.
 expect_exit_0() {
@@ -53,9 +43,7 @@ sleeps() {
 # Run 1: asleep at a blinking cursor, then type (the sleep ends at each key), look, close with the
 # window manager's request.
 start one --cursor
-pid=$(cat "$work/one.pid")
-id=$(window_of "$pid") || true
-[ -n "$id" ] || fail "no window appeared: $(cat "$work/one.err")"
+await_window window-check
 xdotool windowfocus --sync "$id"
 sleeps "$pid" "at a blinking cursor"
 xdotool type --delay 40 'ab1'
@@ -97,9 +85,7 @@ expect_exit_0 "$pid" "the window manager's close request"
 for run in "two:term" "three:term:--until-closed" "four:close:--until-closed" "five:hup"; do
   IFS=: read -r name how mode <<<"$run"
   start "$name" $mode
-  pid=$(cat "$work/$name.pid")
-  id=$(window_of "$pid") || true
-  [ -n "$id" ] || fail "no window appeared in run $name: $(cat "$work/$name.err")"
+  await_window window-check "run $name"
   shows "$work/card.png" "the card in run $name"
   kill -0 "$pid" 2>/dev/null || fail "run $name ended by itself"
   [ "$name" != three ] || sleeps "$pid" "at the error screen's wait"

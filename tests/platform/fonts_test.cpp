@@ -135,6 +135,24 @@ std::string Loaded(const std::string& path) {
   return problem;
 }
 
+// The configuration at `path`, parsed and built by fontconfig alone.
+FcConfig* Built(const std::string& path) {
+  FcConfig* config = FcConfigCreate();
+  EXPECT_TRUE(
+      FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) &&
+      FcConfigBuildFonts(config))
+      << path;
+  return config;
+}
+
+// What Checked says of it.
+std::string CheckedAlone(const std::string& path, bool names) {
+  FcConfig* config = Built(path);
+  const std::string problem = Checked(config, names);
+  FcConfigDestroy(config);
+  return problem;
+}
+
 TEST(FontConfigLoad, SaysWhatIsTrueOfAConfigurationThatIsRead) {
   EXPECT_EQ(Loaded(kOurs), "");
   EXPECT_EQ(Loaded("/etc/fonts/fonts.conf"),
@@ -157,18 +175,8 @@ TEST(FontConfigLoad, SaysWhatIsTrueOfAConfigurationThatIsRead) {
   EXPECT_EQ(Loaded(empty), "finds no fonts");
 
   // The system's configuration is held to all but the names, which it maps none of.
-  FcConfig* system = FcConfigCreate();
-  ASSERT_TRUE(FcConfigParseAndLoad(
-                  system, reinterpret_cast<const FcChar8*>("/etc/fonts/fonts.conf"), FcTrue) &&
-              FcConfigBuildFonts(system));
-  EXPECT_EQ(Checked(system, false), "");
-  FcConfigDestroy(system);
-  system = FcConfigCreate();
-  ASSERT_TRUE(
-      FcConfigParseAndLoad(system, reinterpret_cast<const FcChar8*>(empty.c_str()), FcTrue) &&
-      FcConfigBuildFonts(system));
-  EXPECT_EQ(Checked(system, false), "finds no fonts");
-  FcConfigDestroy(system);
+  EXPECT_EQ(CheckedAlone("/etc/fonts/fonts.conf", false), "");
+  EXPECT_EQ(CheckedAlone(empty, false), "finds no fonts");
 }
 
 TEST(FontConfigLoad, OpensEachFaceTheLessonsMatch) {
@@ -182,11 +190,7 @@ TEST(FontConfigLoad, OpensEachFaceTheLessonsMatch) {
   t.Link("fonts/ipag.ttf", real);
   const std::string conf = OursIn(t, fonts, t.Folder("cache"));
   // Cached by fontconfig alone: a face opened once stays open in this process.
-  FcConfig* config = FcConfigCreate();
-  ASSERT_TRUE(
-      FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(conf.c_str()), FcTrue) &&
-      FcConfigBuildFonts(config));
-  FcConfigDestroy(config);
+  FcConfigDestroy(Built(conf));
   const std::string gives =
       "gives IPAGothic (Debian package fonts-ipafont-gothic), whose file " + fonts + "/ipag.ttf ";
   std::filesystem::rename(real, t / "ipag.ttf");
